@@ -37,26 +37,45 @@ bool ConnectionString::isServerAddress(const QString& dataSource) {
            dataSource.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive);
 }
 
-QString ConnectionString::masked(const QString& dataSource) {
+std::vector<std::pair<qsizetype, qsizetype>>
+ConnectionString::passwordSpans(const QString& dataSource) {
+    std::vector<std::pair<qsizetype, qsizetype>> spans;
     if (!isServerAddress(dataSource))
-        return dataSource;
-    QString shown = dataSource;
+        return spans;
     // postgresql://user:secret@host... : the user part ends at the last '@' before the path.
-    const qsizetype scheme = shown.indexOf(QLatin1String("://")) + 3;
-    qsizetype end = shown.indexOf(u'/', scheme);
-    const qsizetype query = shown.indexOf(u'?', scheme);
+    const qsizetype scheme = dataSource.indexOf(QLatin1String("://")) + 3;
+    qsizetype end = dataSource.indexOf(u'/', scheme);
+    const qsizetype query = dataSource.indexOf(u'?', scheme);
     if (end < 0 || (query >= 0 && query < end))
         end = query;
-    const qsizetype at = shown.lastIndexOf(u'@', end < 0 ? -1 : end - 1);
+    const qsizetype at = dataSource.lastIndexOf(u'@', end < 0 ? -1 : end - 1);
     if (at >= scheme) {
-        const qsizetype colon = shown.indexOf(u':', scheme);
+        const qsizetype colon = dataSource.indexOf(u':', scheme);
         if (colon >= 0 && colon < at)
-            shown.replace(colon + 1, at - colon - 1, QStringLiteral("***"));
+            spans.emplace_back(colon + 1, at - colon - 1);
     }
-    static const QRegularExpression parameter(QStringLiteral("([?&]password=)[^&]*"),
+    static const QRegularExpression parameter(QStringLiteral("[?&]password=([^&]*)"),
                                               QRegularExpression::CaseInsensitiveOption);
-    shown.replace(parameter, QStringLiteral("\\1***"));
+    for (auto it = parameter.globalMatch(dataSource); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        spans.emplace_back(m.capturedStart(1), m.capturedLength(1));
+    }
+    return spans;
+}
+
+QString ConnectionString::masked(const QString& dataSource) {
+    QString shown = dataSource;
+    const auto spans = passwordSpans(dataSource);
+    for (auto it = spans.rbegin(); it != spans.rend(); ++it)
+        shown.replace(it->first, it->second, QStringLiteral("***"));
     return shown;
+}
+
+QStringList ConnectionString::passwords(const QString& dataSource) {
+    QStringList found;
+    for (const auto& [start, length] : passwordSpans(dataSource))
+        found << dataSource.mid(start, length);
+    return found;
 }
 
 } // namespace ledgora
